@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and its tests twice (plain, and with address and
+# undefined-behaviour sanitizers), runs every test in both, then fuzzes the collection reader.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORP_WERROR=ON >/dev/null
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORP_WERROR=ON -DZORP_SANITIZE=ON >/dev/null
+cmake --build build-asan -j "$jobs"
+ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE nosan
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORP_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j "$jobs" --target fuzz_collection
+tests/fuzz/run_fuzz.sh build-fuzz/tests/fuzz/fuzz_collection "${ZORP_FUZZ_SECONDS:-60}"
