@@ -1,0 +1,202 @@
+// The window's creation, first activation and closing, the settings, sounds and pauses.
+#include "game/main_form.h"
+
+#include "dialogs/info_dialog.h"
+#include "dialogs/tongue_dialog.h"
+#include "dialogs/yes_no_dialog.h"
+#include "game/sprite.h"
+#include "platform/core/error_box.h"
+#include "platform/core/ticks.h"
+// Until the sound and help pieces land.
+#if __has_include("platform/audio/wave_list.h")
+#include "platform/audio/wave_list.h"
+#define ZORP_HAVE_AUDIO 1
+#else
+namespace platform { class TWaveList {}; }
+#endif
+#if __has_include("platform/help/help_system.h")
+#include "platform/help/help_system.h"
+#define ZORP_HAVE_HELP 1
+#else
+namespace platform { class THookHelpSystem {}; }
+#endif
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <chrono>
+
+namespace zorp {
+
+std::unique_ptr<platform::THookHelpSystem> HelpSys;
+
+namespace {
+QString& AppDirOverride() {
+  static QString dir;
+  return dir;
+}
+const QString Common = QStringLiteral("common");
+
+// A true modulo, so an edited negative setting still lands in range.
+int Reduce(int value, int range) { return ((value % range) + range) % range; }
+}  // namespace
+
+void SeedRandom(std::uint32_t seed);
+
+TMainForm::TMainForm()
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      INI(QStringLiteral("ZorbelGames"), QStringLiteral("ZorbelPegs"), QStringLiteral("V1")) {
+  MainForm = this;
+  CreateComponents();
+  FormCreate();
+}
+
+TMainForm::~TMainForm() {
+  if (!destroyed_ && !Aborted) {
+    StorePosition();
+    FormDestroy();
+  }
+  if (MainForm == this) MainForm = nullptr;
+}
+
+void SetAppDirOverride(const QString& dir) { AppDirOverride() = dir; }
+
+void PlayWave(int n) {
+#ifdef ZORP_HAVE_AUDIO
+  if (!MainForm || !MainForm->SoundBtn->Down() || !MainForm->WaveList) return;
+  MainForm->WaveList->Play(n - 1);
+#else
+  (void)n;
+#endif
+}
+
+void Wait(int ms) { platform::Wait(ms); }
+
+void TMainForm::FormCreate() {
+  // 1. The program's folder.
+  AppDir = AppDirOverride().isEmpty() ? QCoreApplication::applicationDirPath() : AppDirOverride();
+  if (!AppDir.endsWith('/')) AppDir += '/';
+  // 2. The dissolve's generator, seeded once.
+  SeedRandom(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  // 3.
+  GameState = gsStartUp;
+  FirstActivate = true;
+  // 4. The language first: the start-up failure message depends on it.
+  TongueNr = INI.ReadInteger(Common, QStringLiteral("tongue"), -1);
+  // 5.
+  setWindowTitle(QStringLiteral("Zorbel Pegs V1.2"));
+  setFixedSize(500, Panel1->height() + 333);
+  // 6.
+  SoundBtn->SetDown(INI.ReadBool(Common, QStringLiteral("sound"), true));
+  Fig1Nr = Reduce(INI.ReadInteger(Common, QStringLiteral("fig1"), 1), 12);
+  Fig2Nr = Reduce(INI.ReadInteger(Common, QStringLiteral("fig2"), 2), 12);
+  BackNr = Reduce(INI.ReadInteger(Common, QStringLiteral("back"), 0), 2);
+  LevelNr = INI.ReadInteger(Common, QStringLiteral("level"), 1);
+  // 7. Picture sheet and scratch bitmap, one guarded unit.
+  Sheet = std::make_unique<platform::TBitmap>();
+  CellBmp = std::make_unique<platform::TBitmap>(50, 50);
+  if (!Sheet->LoadFromFile(AppDir + QStringLiteral("b") + QString::number(BackNr + 1) + QStringLiteral(".bmp")) ||
+      CellBmp->Image().isNull()) {
+    platform::ShowErrorBox(TongueNr == 1 ? QStringLiteral("Zuwenig Speicher! Programm wird beendet.")
+                                         : QStringLiteral("Not enough memory! Program aborted."));
+    Aborted = true;
+    return;
+  }
+  // 8. The collection; the chooser's limits notify nothing.
+  LoadBoards(AppDir + QStringLiteral("zorp.dat"), TongueNr, Collection, LevelNr, Board);
+  LevelScroll->SetMax(BoardCount);
+  LevelScroll->SetPosition(LevelNr);
+  // 9. Help requests go to our viewer of zorp.chm.
+#ifdef ZORP_HAVE_HELP
+  HelpSys = std::make_unique<platform::THookHelpSystem>(AppDir + QStringLiteral("zorp.chm"));
+#endif
+  // 10.
+  Modified = false;
+#ifdef ZORP_HAVE_AUDIO
+  WaveList = std::make_unique<platform::TWaveList>();
+#endif
+  // 11.
+  SelectBoard(LevelNr);
+}
+
+void TMainForm::FormActivate() {
+  if (!FirstActivate) return;
+  FirstActivate = false;
+  if (TongueNr == -1) TongueDlg->ShowModal();
+  SetTexts();
+}
+
+bool TMainForm::FormCloseQuery() { return YesNoDialog->ShowModal(qnEndGame) == platform::mrYes; }
+
+void TMainForm::FormClose() {
+  if (Modified && YesNoDialog->ShowModal(qnSaveChanges) == platform::mrYes) SaveBoards();
+  INI.WriteBool(Common, QStringLiteral("sound"), SoundBtn->Down());
+  INI.WriteInteger(Common, QStringLiteral("tongue"), TongueNr);
+  INI.WriteInteger(Common, QStringLiteral("level"), LevelNr);
+  INI.WriteInteger(Common, QStringLiteral("back"), BackNr);
+  INI.WriteInteger(Common, QStringLiteral("fig1"), Fig1Nr);
+  INI.WriteInteger(Common, QStringLiteral("fig2"), Fig2Nr);
+#ifdef ZORP_HAVE_HELP
+  if (HelpSys) HelpSys->CloseAll();
+  HelpSys.reset();
+#endif
+}
+
+void TMainForm::FormDestroy() {
+  destroyed_ = true;
+  DragSprite.reset();
+  Sheet.reset();
+  CellBmp.reset();
+}
+
+void TMainForm::SaveBoards() {
+  Boards[LevelNr] = Board;
+  WriteBoards(AppDir + QStringLiteral("zorp.dat"), TongueNr, Collection);
+}
+
+void TMainForm::HelpBtnClick() {
+#ifdef ZORP_HAVE_HELP
+  if (HelpSys) HelpSys->HelpContext(TongueNr == 1 ? 1 : 2);
+#endif
+}
+
+void TMainForm::InfoBtnClick() { InfoDialog->ShowModal(); }
+
+void TMainForm::TongueBtnClick() {
+  TongueDlg->ShowModal();
+  SetTexts();
+}
+
+// --- The window position, "200,flags,showCmd,left,top,right,bottom" --------------------------------
+
+void TMainForm::RestorePosition() {
+  const QStringList parts = INI.ReadString(Common, QStringLiteral("MainForm"), QString()).split(',');
+  if (parts.size() != 7 || parts[0] != QStringLiteral("200")) return;
+  bool okLeft = false, okTop = false;
+  int left = parts[3].trimmed().toInt(&okLeft);
+  int top = parts[4].trimmed().toInt(&okTop);
+  if (!okLeft || !okTop) return;
+  const QRect frame = frameGeometry();
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect desk = screen->availableVirtualGeometry();
+    left = std::max(std::min(left, desk.right() + 1 - frame.width()), desk.left());
+    top = std::max(std::min(top, desk.bottom() + 1 - frame.height()), desk.top());
+  }
+  move(left, top);
+}
+
+void TMainForm::StorePosition() {
+  const QRect r = frameGeometry();
+  const int showCmd = isMinimized() ? 2 : 1;
+  INI.WriteString(Common, QStringLiteral("MainForm"),
+                  QStringLiteral("200,0,%1,%2,%3,%4,%5")
+                      .arg(showCmd)
+                      .arg(r.left())
+                      .arg(r.top())
+                      .arg(r.left() + r.width())
+                      .arg(r.top() + r.height()));
+}
+
+}  // namespace zorp
