@@ -1,0 +1,83 @@
+// A main window on a fixture program folder, with the dialogs it talks to, for widget tests.
+#pragma once
+
+#include "dialogs/info_dialog.h"
+#include "dialogs/ok_dialog.h"
+#include "dialogs/tongue_dialog.h"
+#include "dialogs/yes_no_dialog.h"
+#include "fixtures.h"
+#include "game/main_form.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace fixture {
+
+struct Game {
+  ProgramFolder folder;
+  std::unique_ptr<zorp::TMainForm> form;
+
+  explicit Game(const std::vector<zorp::TBoardRec>& boards, int tongue = 0, bool show = true) : folder(boards) {
+    ClearSettings();
+    WriteSetting("tongue", QString::number(tongue));
+    zorp::SetAppDirOverride(folder.Path());
+    form = std::make_unique<zorp::TMainForm>();
+    zorp::OKDialog = new zorp::TOKDialog;
+    zorp::YesNoDialog = new zorp::TYesNoDialog;
+    zorp::InfoDialog = new zorp::TInfoDialog;
+    zorp::TongueDlg = new zorp::TTongueDlg;
+    if (show) {
+      form->show();
+      form->activateWindow();
+      QApplication::processEvents();
+    }
+  }
+  ~Game() {
+    form.reset();
+    delete zorp::TongueDlg;
+    delete zorp::InfoDialog;
+    delete zorp::YesNoDialog;
+    delete zorp::OKDialog;
+    zorp::TongueDlg = nullptr;
+    zorp::InfoDialog = nullptr;
+    zorp::YesNoDialog = nullptr;
+    zorp::OKDialog = nullptr;
+  }
+};
+
+// Answers the modal boxes that open next, in order: each entry names the button to click
+// ("yes", "no", "ok") and receives the box's text. Boxes are found as the active modal widget.
+class Answers : public QObject {
+ public:
+  explicit Answers(QStringList buttons) : buttons_(std::move(buttons)) {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
+    timer_.start();
+  }
+  QStringList texts;     // the texts of the boxes answered
+  QStringList pending() const { return buttons_; }
+
+ private:
+  void Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || buttons_.isEmpty()) return;
+    const QString which = buttons_.takeFirst();
+    QPushButton* button = nullptr;
+    if (auto* q = dynamic_cast<zorp::TYesNoDialog*>(modal)) {
+      texts << q->Msg->text();
+      button = which == "yes" ? q->YesBtn : q->NoBtn;
+    } else if (auto* m = dynamic_cast<zorp::TOKDialog*>(modal)) {
+      texts << m->Msg->text();
+      button = m->YesBtn;
+    }
+    if (button) button->click();
+    else if (auto* form = dynamic_cast<platform::TForm*>(modal)) form->Close();
+  }
+  QStringList buttons_;
+  QTimer timer_;
+};
+
+}  // namespace fixture

@@ -1,0 +1,1 @@
+zorp_add_test(test_main_window SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_main_window.cpp LIBS zorp_game)
