@@ -55,8 +55,8 @@ void DrawBall(QImage& img, double cx, double cy, double r, QColor base) {
       double shade = 0.42 + 0.72 * diffuse;
       shade *= 0.62 + 0.38 * std::min(1.0, nz / 0.45);  // darker rim keeps the ball apart from silver
       const double hx = nx + 0.38, hy = ny + 0.42;
-      const double spec = std::exp(-(hx * hx + hy * hy) / 0.045);
-      auto ch = [&](double v) { return std::clamp(v * shade * (1 - spec) + spec, 0.0, 1.0); };
+      const double gloss = std::exp(-(hx * hx + hy * hy) / 0.045);
+      auto ch = [&](double v) { return std::clamp(v * shade * (1 - gloss) + gloss, 0.0, 1.0); };
       QColor c = QColor::fromRgbF(float(ch(base.redF())), float(ch(base.greenF())), float(ch(base.blueF())));
       Blend(img, x, y, c, inside / 16.0);
     }
