@@ -58,6 +58,9 @@ TMainForm::~TMainForm() {
     StorePosition();
     FormDestroy();
   }
+  // Our event filter must not outlive this object while QWidget tears the window down.
+  box->removeEventFilter(this);
+  hide();
   if (MainForm == this) MainForm = nullptr;
 }
 

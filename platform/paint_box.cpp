@@ -66,7 +66,9 @@ void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void RefreshWindow(QWidget* window) {
-  for (TPaintBox* box : window->findChildren<TPaintBox*>()) box->Invalidate();
+  // TPaintBox has no meta-object of its own, so findChildren<TPaintBox*> would match any widget.
+  for (QWidget* child : window->findChildren<QWidget*>())
+    if (auto* box = dynamic_cast<TPaintBox*>(child)) box->Invalidate();
   window->repaint();
 }
 
