@@ -66,12 +66,13 @@ TMainForm::~TMainForm() {
 
 void SetAppDirOverride(const QString& dir) { AppDirOverride() = dir; }
 
+std::function<void(int)> PlayWaveHook;
+
 void PlayWave(int n) {
+  if (!MainForm || !MainForm->SoundBtn->Down()) return;
+  if (PlayWaveHook) PlayWaveHook(n);
 #ifdef ZORP_HAVE_AUDIO
-  if (!MainForm || !MainForm->SoundBtn->Down() || !MainForm->WaveList) return;
-  MainForm->WaveList->Play(n - 1);
-#else
-  (void)n;
+  if (MainForm->WaveList) MainForm->WaveList->Play(n - 1);
 #endif
 }
 

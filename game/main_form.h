@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -58,6 +59,8 @@ inline constexpr int qnShorterSolution = 1, qnSolved = 2, qnGiveUp = 3, qnEndGam
 inline constexpr int mnReady = 0, mnNoJumpLeft = 1, mnSolvedLonger = 2;
 
 void PlayWave(int n);
+// Sees every sound that plays (sound switched on), by its number; for tests.
+extern std::function<void(int)> PlayWaveHook;
 void Wait(int ms);
 void RecordJump(int from, int to);
 
