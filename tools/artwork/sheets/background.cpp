@@ -14,8 +14,8 @@ constexpr float CellsHi = CellOffset + Px(false, 9, 8) + PegSize;
 constexpr float GoalLoX = GoalX, GoalHiX = GoalX + Mx(false, 9, 8) + SmallPegSize;
 constexpr float GoalLoY = GoalY, GoalHiY = GoalY + My(false, 9, 72) + SmallPegSize;
 
-constexpr float FieldLo = CellsLo - 7, FieldHi = CellsHi + 7;  // the recessed playing field
-constexpr float FrameWidth = 6;                                // the moulding around it
+constexpr float FieldLo = CellsLo - 6, FieldHi = CellsHi + 6;  // the recessed playing field
+constexpr float FrameWidth = 7;                                // the moulding around it
 constexpr float FrameLo = FieldLo - FrameWidth, FrameHi = FieldHi + FrameWidth;
 constexpr float PanelMargin = 5, PanelBevel = 2.5f;           // the goal panel's inset
 
@@ -101,7 +101,7 @@ Spot Where(float x, float y) {
   if (r < RingFoot) {
     s.region = Region::Ring;
     const float t = (r - DiscR) / (RingR - DiscR);
-    s.h = r < RingR ? 1.2f + 1.6f * std::sin(std::min(t, 1.0f) * Pi) + (1 - t) * 0.0f
+    s.h = r < RingR ? 1.2f + 1.6f * std::sin(std::min(t, 1.0f) * Pi)
                     : 1.2f * (RingFoot - r) / (RingFoot - RingR);
     return s;
   }
@@ -139,7 +139,7 @@ Rgb Wood(float u, float v, const WoodTone& w) {
 
 Rgb Marble(float x, float y, std::uint32_t s) {
   // Long veins that come and go, each in a soft grey cloud, and finer ones across them.
-  const float t = (x * 0.5f + y * 0.85f) * 0.008f + Fbm(x * 0.006f, y * 0.006f, s, 5) * 1.4f;
+  const float t = (x * 0.5f + y * 0.85f) * 0.008f + Fbm(x * 0.006f, y * 0.006f, s, 5) * 1.1f;
   const float strength = Smooth(-0.25f, 0.35f, Fbm(x * 0.008f, y * 0.008f, s + 4, 3));
   const float line = std::abs(std::sin(t * Pi));
   const float vein = std::exp(-line * 16) * strength, halo = std::exp(-line * 3) * (0.3f + 0.7f * strength);
@@ -171,7 +171,7 @@ Rgb Slate(float x, float y, std::uint32_t s) {
   const float fine = Noise(x * 0.9f, y * 0.9f, s + 1) + 0.5f * Noise(x * 2.1f, y * 2.1f, s + 3);
   const float speck = Unit(Hash(static_cast<int>(x * 2), static_cast<int>(y * 2), s + 4));
   Rgb c = Mix(Rgb{108, 114, 122}, Rgb{76, 82, 92}, Clamp01(0.5f + 1.1f * layer));
-  c = Mix(c, Rgb{118, 108, 92}, Smooth(0.05f, 0.45f, cloud) * 0.6f);
+  c = Mix(c, Rgb{118, 108, 92}, Smooth(0.05f, 0.45f, cloud) * 0.4f);
   return c * (1 + 0.05f * fine + 0.05f * (speck - 0.5f));
 }
 
@@ -220,7 +220,7 @@ Rgb Lit(Material m, float x, float y) {
   const float h0 = s.h, rise = lz / std::sqrt(lx * lx + ly * ly);
   float occ = 0;
   for (int t = 1; t <= 8; ++t)
-    occ = std::max(occ, Height(x - 0.7071f * t, y - 0.7071f * t) - h0 - rise * 0.7071f * t * 1.0f);
+    occ = std::max(occ, Height(x - 0.7071f * t, y - 0.7071f * t) - h0 - rise * 0.7071f * t);
   shade *= 1 - 0.3f * Smooth(0, 1.6f, occ);
   // A lamp above the board's top left.
   const float lamp = 1.07f - 0.14f * std::hypot(x - 160, y - 110) / 400;

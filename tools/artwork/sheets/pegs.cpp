@@ -97,8 +97,8 @@ Rgb Figure(int f, Vec n, float sx, float sy) {
     case 6:  // onyx: nearly black, all reflection
       return Glossy(Rgb{22, 20, 26}, n, 120, 1.2f);
     case 7: {  // white with an orange band, as a billiard ball
-      const Vec t = Turn(n, 0.45f, 0.35f);
-      const float band = Smooth(0.44f, 0.38f, std::abs(t.y));
+      const Vec t = Turn(n, 0.45f, -0.2f);
+      const float band = Smooth(0.42f, 0.36f, std::abs(t.y));
       return Glossy(Mix(Rgb{240, 238, 230}, Rgb{245, 110, 15}, band), n);
     }
     case 8: {  // violet candy swirl

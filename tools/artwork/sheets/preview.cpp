@@ -63,10 +63,10 @@ QImage Board(const QImage& sheet, int size, int layout, bool cross, int variant)
     if (corner) continue;
     int code = 1, goal = 1;
     if (variant == 0) code = (r * 5 + c * 3) % 7 == 0 ? 1 : 2 + (i % 12);
-    if (variant == 1) code = i == 24 ? 1 : (r + c) % 2 ? 3 : 4;
+    if (variant == 1) code = i == 30 ? 1 : (r + c) % 2 ? 3 : 4;
     if (variant == 2) code = (i * 7) % 5 == 0 ? 1 : 2 + (r % 12);
     if (variant == 0) goal = r == 4 ? 3 : r == 5 ? 4 : 1;
-    if (variant == 1) goal = i == 24 ? 3 : 1;
+    if (variant == 1) goal = i == 30 ? 3 : 1;
     if (variant == 2) goal = (r + c) % 3 == 0 ? 4 : 1;
     DrawCell(box, sheet, b, i, code);
     DrawGoalCell(box, sheet, b, i, goal);
