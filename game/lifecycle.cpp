@@ -14,12 +14,7 @@
 #else
 namespace platform { class TWaveList {}; }
 #endif
-#if __has_include("platform/help/help_system.h")
 #include "platform/help/help_system.h"
-#define ZORP_HAVE_HELP 1
-#else
-namespace platform { class THookHelpSystem {}; }
-#endif
 
 #include <QCoreApplication>
 #include <QDir>
@@ -113,9 +108,7 @@ void TMainForm::FormCreate() {
   LevelScroll->SetMax(BoardCount);
   LevelScroll->SetPosition(LevelNr);
   // 9. Help requests go to our viewer of zorp.chm.
-#ifdef ZORP_HAVE_HELP
   HelpSys = std::make_unique<platform::THookHelpSystem>(AppDir + QStringLiteral("zorp.chm"));
-#endif
   // 10.
   Modified = false;
 #ifdef ZORP_HAVE_AUDIO
@@ -142,10 +135,8 @@ void TMainForm::FormClose() {
   INI.WriteInteger(Common, QStringLiteral("back"), BackNr);
   INI.WriteInteger(Common, QStringLiteral("fig1"), Fig1Nr);
   INI.WriteInteger(Common, QStringLiteral("fig2"), Fig2Nr);
-#ifdef ZORP_HAVE_HELP
   if (HelpSys) HelpSys->CloseAll();
   HelpSys.reset();
-#endif
 }
 
 void TMainForm::FormDestroy() {
@@ -161,9 +152,7 @@ void TMainForm::SaveBoards() {
 }
 
 void TMainForm::HelpBtnClick() {
-#ifdef ZORP_HAVE_HELP
   if (HelpSys) HelpSys->HelpContext(TongueNr == 1 ? 1 : 2);
-#endif
 }
 
 void TMainForm::InfoBtnClick() { InfoDialog->ShowModal(); }

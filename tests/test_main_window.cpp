@@ -2,6 +2,8 @@
 #include "game_harness.h"
 
 #include "game/core/cp1252.h"
+#include "platform/help/help_system.h"
+#include "platform/help/help_viewer.h"
 
 #include <QTest>
 #include <QToolTip>
@@ -214,6 +216,26 @@ class TestMainWindow : public QObject {
         for (int y : {0, 9, 19})
           QCOMPARE(f.timbox->Pixel(dest[c] + x, y), 0xFF000000u | QRgb(sources[c] + x) << 8 | QRgb(y));
     for (int x : {11, 23, 35, 37, 58, 79, 92, 112}) QCOMPARE(f.timbox->Pixel(x, 5), 0xFF123456u);
+  }
+
+  void helpButtonAsksTheLanguagesTopic_data() {
+    QTest::addColumn<int>("tongue");
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("german") << 1 << "/de/index.html";
+    QTest::newRow("english") << 0 << "/en/index.html";
+    QTest::newRow("french") << 2 << "/en/index.html";
+    QTest::newRow("none") << -1 << "/en/index.html";
+  }
+  void helpButtonAsksTheLanguagesTopic() {
+    QFETCH(int, tongue);
+    QFETCH(QString, topic);
+    Game game({fixture::Board(7)}, 0, false);
+    QVERIFY(QFile::copy(ZORP_APP_DIR "zorp.chm", game.folder.Path() + "zorp.chm"));
+    TongueNr = tongue;
+    QTest::mouseClick(game.form->HelpBtn, Qt::LeftButton);
+    QVERIFY(HelpSys->Viewer());
+    QCOMPARE(HelpSys->Viewer()->CurrentTopic(), topic);
+    QVERIFY(HelpSys->Viewer()->isVisible());
   }
 
   void homepageLinkSwitchesOffAfterAFailure() {
