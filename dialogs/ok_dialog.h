@@ -1,6 +1,7 @@
 // The message box: a numbered message in the current language, with one OK button.
 #pragma once
 
+#include "platform/bitmap.h"
 #include "platform/form.h"
 
 class QLabel;
@@ -11,14 +12,22 @@ namespace zorp {
 class TOKDialog : public platform::TForm {
  public:
   TOKDialog();
+  // Shows message MsgNr; the result is the cancel result (2) that closing leaves.
   int ShowModal(int MsgNr);
 
   QLabel* Msg;
-  QPushButton* YesBtn;
+  QPushButton* YesBtn;  // the OK button
 
   void FormActivate() override;
+  void FormPaint();
+  void Panel1Click();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  platform::TBitmap Canvas;  // the box's picture, composed at each paint
   int FMsgNr = 0;
 };
 

@@ -1,6 +1,7 @@
 // The question box: a numbered question in the current language, answered Yes (6) or No (7).
 #pragma once
 
+#include "platform/bitmap.h"
 #include "platform/form.h"
 
 class QLabel;
@@ -11,6 +12,7 @@ namespace zorp {
 class TYesNoDialog : public platform::TForm {
  public:
   TYesNoDialog();
+  // The answer to question MsgNr: 6 Yes, 7 No.
   int ShowModal(int MsgNr);
 
   QLabel* Msg;
@@ -18,8 +20,16 @@ class TYesNoDialog : public platform::TForm {
   QPushButton* NoBtn;
 
   void FormActivate() override;
+  void FormPaint();
+  void YesBtnClick();
+  void NoBtnClick();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  platform::TBitmap Canvas;  // the box's picture, composed at each paint
   int FMsgNr = 0;
   int FAnswer = 0;
 };

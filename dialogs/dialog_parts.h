@@ -1,0 +1,65 @@
+// What the dialog windows share: where they open over the main window, their button glyphs,
+// and the bulb boxes' common make-up (the question box and the message box).
+#pragma once
+
+#include "platform/bitmap.h"
+
+#include <QIcon>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QDialog;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace zorp {
+
+// The bulb boxes are 300 x 150 and have no frame, so their client size is their whole size.
+inline constexpr int BoxWidth = 300;
+inline constexpr int BoxHeight = 150;
+
+// Centres a box of w x h over the main window's outer rectangle. C++ division truncates toward
+// zero, as the halving must: a difference of -3 moves by -1.
+inline QPoint BoxPlace(const QRect& mainFrame, int w, int h) {
+  return {mainFrame.left() + (mainFrame.width() - w) / 2, mainFrame.top() + (mainFrame.height() - h) / 2};
+}
+
+// The about window and the language choice: centred across the main window, and vertically on
+// its client area taken as lying at the window's bottom. The halving applies to the sum.
+inline QPoint RuleAPlace(const QRect& mainFrame, int mainClientHeight, const QSize& outer) {
+  return {mainFrame.left() + (mainFrame.width() - outer.width()) / 2,
+          mainFrame.top() + mainFrame.height() - (mainClientHeight + outer.height()) / 2};
+}
+
+// One numbered text of a bulb box, in its three languages, with the bulb's face.
+struct TBoxText {
+  int Nr;
+  int Face;              // cell of the dialog sheet's face row
+  const char* German;    // TongueNr 1
+  const char* French;    // TongueNr 2
+  const char* English;   // any other TongueNr
+};
+
+// German for 1, French for 2, English otherwise.
+const char* BoxLanguage(const TBoxText& text, int tongueNr);
+// A button caption by the same language rule.
+const char* BoxCaption(int tongueNr, const char* german, const char* french, const char* english);
+
+// The glyph :/media/<name>, or no icon while the picture is not there (so the caption stays centred).
+QIcon Glyph(const char* name, const char* disabledName = nullptr);
+
+// Makes a borderless 300 x 150 bulb box with its text label at 96, 8 (185 wide, msgHeight high).
+QLabel* SetUpBulbBox(QDialog* box, int msgHeight);
+// A bulb box button: glyph left of the caption, never the default button.
+QPushButton* BulbBoxButton(QWidget* box, int left, int top, int width, int height, const char* glyph);
+// Shows a text whose carriage returns end its lines.
+void SetBoxText(QLabel* label, const char* text);
+// Puts a bulb box over the main window (nothing while there is none).
+void PlaceBulbBox(QWidget* box);
+
+// The box's picture: background and face `face` from the dialog sheet, laid on `canvas` (the box's size).
+void ComposeBulbBox(platform::TCanvas& canvas, int face);
+
+}  // namespace zorp
