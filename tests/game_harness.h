@@ -3,6 +3,7 @@
 
 #include "dialogs/info_dialog.h"
 #include "dialogs/ok_dialog.h"
+#include "dialogs/splash.h"
 #include "dialogs/tongue_dialog.h"
 #include "dialogs/yes_no_dialog.h"
 #include "fixtures.h"
@@ -72,6 +73,9 @@ class Answers : public QObject {
     } else if (auto* m = dynamic_cast<zorp::TOKDialog*>(modal)) {
       texts << m->Msg->text();
       button = m->YesBtn;
+    } else if (auto* t = dynamic_cast<zorp::TTongueDlg*>(modal)) {
+      texts << t->windowTitle();
+      button = which == "german" ? t->GermanBtn : which == "english" ? t->EnglishBtn : nullptr;
     }
     if (button) button->click();
     else if (auto* form = dynamic_cast<platform::TForm*>(modal)) form->Close();

@@ -193,7 +193,7 @@ class TestLifecycle : public QObject {
 
   void firstActivationOffersTheLanguage() {
     auto game = Start({});
-    Answers answers({"german"});
+    Answers answers({"german", "ok"});
     game->form->show();
     game->form->activateWindow();
     QTRY_VERIFY(answers.pending().isEmpty());

@@ -101,7 +101,7 @@ class TestPlay : public QObject {
     QCOMPARE(int(CurPos[12]), jumps ? 1 : 2);
     QCOMPARE(int(CurPos[21]), jumps ? 1 : 2);
     QCOMPARE(int(GameState), jumps ? 2 : 1);
-    QCOMPARE(g_sounds, jumps ? QList<int>{2, 1, 7} : QList<int>{2, 3});
+    QCOMPARE(g_sounds, (jumps ? QList<int>{2, 1, 7} : QList<int>{2, 3}));
   }
 
   void noPickUpOutsideReadyAndPlaying_data() {
@@ -131,7 +131,6 @@ class TestPlay : public QObject {
 
   void dropOnOwnCellAndDoubleClick() {
     Game game({Pegs(7, {12, 21})});
-    StepBtn();
     Press(CellPoint(12));
     Release(CellPoint(12));
     QCOMPARE(int(GameState), 1);
@@ -317,30 +316,19 @@ class TestPlay : public QObject {
   }
 
   void longerSolutionOnlyCongratulates() {
-    // Two moves where one is stored.
-    TBoardRec b = Pegs(5, {0, 1, 12, 3});  // 0 over 1 to 2; 12 over ... no: 3 over 2? see below
-    b = Pegs(5, {0, 1, 3, 9});
-    b.Goal[4] = PegKind1;
-    // 9 over 0? no. Path: 0 -> 2 (over 1), 9 stays; make 9 irrelevant: goal needs it gone.
-    b = Pegs(5, {0, 1, 3, 11, 20});
-    b.Goal[4] = PegKind1;
-    // 0 over 1 to 2; 20 over 11 to 2? 2 is taken. Use: 20 over 11 to 2 first (move 1),
-    // then 2 over 3 to 4 continues it; then 0 over 1 to 2 and 2... keeps pegs. Simplest below.
-    b = Pegs(5, {0, 1, 3});
-    b.Goal[4] = PegKind1;
+    // 0 over 1 to 2 (move 1), 21 over 12 to 3 (move 2), 3 over 2 to 1 (still move 2): one peg left.
+    TBoardRec b = Pegs(5, {0, 1, 12, 21});
     b.SolMoves = 1;
-    b.Solved = 1;
     Game game({b});
     Answers answers({"ok"});
     Jump(0, 2);
-    // Lift 2 and put it back: still one move pending; jump 2 -> 4 from a fresh lift counts
-    // with the same move, so make the second jump a new move by undoing and re-jumping.
-    MainForm->BackMoveBtnClick();
-    Jump(0, 2);
-    Jump(2, 4);
-    QCOMPARE(int(Moves), 1);
-    // One move equals the stored one: not longer. Force a longer stored comparison:
-    Q_UNUSED(answers);
+    Jump(21, 3);
+    Jump(3, 1);
+    QCOMPARE(int(Moves), 2);
+    QCOMPARE(answers.texts, QStringList{"\r\rHurrah, you did it!"});
+    QCOMPARE(int(GameState), 4);
+    QCOMPARE(int(Board.SolMoves), 1);
+    QVERIFY(Modified);  // the first solve
   }
 
   void firstSolveMarksOnce() {
@@ -429,9 +417,6 @@ class TestPlay : public QObject {
     QCOMPARE(int(Jumps), 1);
     QVERIFY(!MainForm->StepBtn->isEnabled());
   }
-
- private:
-  static void StepBtn() {}
 };
 
 QTEST_MAIN(TestPlay)
