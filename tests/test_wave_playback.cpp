@@ -210,6 +210,8 @@ void TestWavePlayback::longSoundPlaysOnThroughBusyWait() {
   const std::vector<TSpan> spans = Spans(RecordingFrom(from));
   // Measured: 930 ms above the silence level of its 941 ms, the rest is the fade.
   QVERIFY2(spans.size() == 1 && spans[0].Ms() > 880, qPrintable(Describe(spans)));
+  // And it starts at once, not when the wait is over (measured: 20-25 ms after the call).
+  QVERIFY2(MsBetween(0, spans[0].begin) < 120, qPrintable(Describe(spans)));
 }
 
 // Sound 3 plays 200 ms (a busy wait), then sound 1 cuts it: nothing of sound 3 after that.

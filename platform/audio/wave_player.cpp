@@ -30,29 +30,31 @@ QAudioFormat FormatOf(const TWaveImage& wave) {
 // The sinks and their sample buffers; every call runs on the player's thread.
 class TWaveOutput : public QObject {
  public:
-  void Start(const QByteArray& samples, const QAudioFormat& format);
+  void Start(const QByteArray& samples, const QAudioFormat& format, const QAudioDevice& device);
   void Stop();
 
  private:
-  // One sink per sample format, kept for the player's life, so the game's events never wait
-  // for a stream to be set up anew more than once per format.
+  // One sink per device and sample format, kept for the player's life: the game's sounds come
+  // in two formats only.
   struct TChannel {
+    QAudioDevice device;
     QAudioFormat format;
     std::unique_ptr<QBuffer> samples;  // read by the sink in pull mode
     std::unique_ptr<QAudioSink> sink;
   };
-  TChannel& ChannelFor(const QAudioFormat& format);
+  TChannel& ChannelFor(const QAudioFormat& format, const QAudioDevice& device);
 
   std::vector<std::unique_ptr<TChannel>> channels_;
 };
 
-TWaveOutput::TChannel& TWaveOutput::ChannelFor(const QAudioFormat& format) {
+TWaveOutput::TChannel& TWaveOutput::ChannelFor(const QAudioFormat& format, const QAudioDevice& device) {
   for (auto& channel : channels_)
-    if (channel->format == format) return *channel;
+    if (channel->format == format && channel->device == device) return *channel;
   auto channel = std::make_unique<TChannel>();
+  channel->device = device;
   channel->format = format;
   channel->samples = std::make_unique<QBuffer>();
-  channel->sink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
+  channel->sink = std::make_unique<QAudioSink>(device, format);
   channels_.push_back(std::move(channel));
   return *channels_.back();
 }
@@ -62,9 +64,9 @@ void TWaveOutput::Stop() {
     if (channel->sink->state() != QAudio::StoppedState) channel->sink->stop();
 }
 
-void TWaveOutput::Start(const QByteArray& samples, const QAudioFormat& format) {
+void TWaveOutput::Start(const QByteArray& samples, const QAudioFormat& format, const QAudioDevice& device) {
   Stop();
-  TChannel& channel = ChannelFor(format);
+  TChannel& channel = ChannelFor(format, device);
   QBuffer& buffer = *channel.samples;
   buffer.close();
   buffer.setData(samples);
@@ -95,10 +97,12 @@ void TWavePlayer::Play(const QByteArray& image) {
   if (!wave) return;
   // No server or no sound card: Qt lists no output, and we play nothing.
   if (QMediaDevices::audioOutputs().isEmpty()) return;
+  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
   const QByteArray samples = image.mid(wave->dataOffset, wave->dataSize);
   const QAudioFormat format = FormatOf(*wave);
-  QMetaObject::invokeMethod(output_, [out = output_, samples, format] { out->Start(samples, format); },
-                            Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      output_, [out = output_, samples, format, device] { out->Start(samples, format, device); },
+      Qt::QueuedConnection);
 }
 
 void TWavePlayer::Stop() {
