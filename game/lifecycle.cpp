@@ -7,13 +7,7 @@
 #include "game/sprite.h"
 #include "platform/core/error_box.h"
 #include "platform/core/ticks.h"
-// Until the sound and help pieces land.
-#if __has_include("platform/audio/wave_list.h")
 #include "platform/audio/wave_list.h"
-#define ZORP_HAVE_AUDIO 1
-#else
-namespace platform { class TWaveList {}; }
-#endif
 #include "platform/help/help_system.h"
 
 #include <QCoreApplication>
@@ -45,6 +39,9 @@ TMainForm::TMainForm()
       INI(QStringLiteral("ZorbelGames"), QStringLiteral("ZorbelPegs"), QStringLiteral("V1")) {
   MainForm = this;
   CreateComponents();
+  QStringList sounds;
+  for (int n = 1; n <= 8; ++n) sounds << QStringLiteral(":/media/sound%1.wav").arg(n);
+  WaveList = std::make_unique<platform::TWaveList>(sounds);
   FormCreate();
 }
 
@@ -66,9 +63,7 @@ std::function<void(int)> PlayWaveHook;
 void PlayWave(int n) {
   if (!MainForm || !MainForm->SoundBtn->Down()) return;
   if (PlayWaveHook) PlayWaveHook(n);
-#ifdef ZORP_HAVE_AUDIO
   if (MainForm->WaveList) MainForm->WaveList->Play(n - 1);
-#endif
 }
 
 void Wait(int ms) { platform::Wait(ms); }
@@ -82,6 +77,8 @@ void TMainForm::FormCreate() {
   // 3.
   GameState = gsStartUp;
   FirstActivate = true;
+  Dragging = false;  // as at program start, also for a window made again in the same process
+  DragSprite.reset();
   // 4. The language first: the start-up failure message depends on it.
   TongueNr = INI.ReadInteger(Common, QStringLiteral("tongue"), -1);
   // 5.
@@ -111,9 +108,6 @@ void TMainForm::FormCreate() {
   HelpSys = std::make_unique<platform::THookHelpSystem>(AppDir + QStringLiteral("zorp.chm"));
   // 10.
   Modified = false;
-#ifdef ZORP_HAVE_AUDIO
-  WaveList = std::make_unique<platform::TWaveList>();
-#endif
   // 11.
   SelectBoard(LevelNr);
 }

@@ -185,7 +185,8 @@ void TMainForm::boxMouseMove(int x, int y) {
 }
 
 void TMainForm::boxMouseUp(Qt::MouseButton, int x, int y) {
-  if (!Dragging) return;
+  // Without a sprite this drop is already under way (its box is open): nothing to drop twice.
+  if (!Dragging || !DragSprite) return;
   DragSprite->EndDrag();
   DragSprite->Hide();
   DragSprite.reset();

@@ -10,6 +10,7 @@
 #include "game/main_form.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
@@ -17,9 +18,23 @@
 
 namespace fixture {
 
+class Answers;
+
+// Answers any box a test did not expect (No, OK) after a while, so a fault cannot hang the run.
+class FallbackAnswers : public QObject {
+ public:
+  FallbackAnswers();
+  QStringList seen;
+ private:
+  QTimer timer_;
+  QWidget* pending_ = nullptr;
+  int polls_ = 0;
+};
+
 struct Game {
   ProgramFolder folder;
   std::unique_ptr<zorp::TMainForm> form;
+  FallbackAnswers fallback;
 
   explicit Game(const std::vector<zorp::TBoardRec>& boards, int tongue = 0, bool show = true) : folder(boards) {
     ClearSettings();
@@ -51,6 +66,9 @@ struct Game {
 
 // Answers the modal boxes that open next, in order: each entry names the button to click
 // ("yes", "no", "ok") and receives the box's text. Boxes are found as the active modal widget.
+// The boxes show a text's carriage returns as line breaks; give the text back as written.
+inline QString ShownText(const QLabel* label) { return QString(label->text()).replace('\n', '\r'); }
+
 class Answers : public QObject {
  public:
   explicit Answers(QStringList buttons) : buttons_(std::move(buttons)) {
@@ -68,10 +86,10 @@ class Answers : public QObject {
     const QString which = buttons_.takeFirst();
     QPushButton* button = nullptr;
     if (auto* q = dynamic_cast<zorp::TYesNoDialog*>(modal)) {
-      texts << q->Msg->text();
+      texts << ShownText(q->Msg);
       button = which == "yes" ? q->YesBtn : q->NoBtn;
     } else if (auto* m = dynamic_cast<zorp::TOKDialog*>(modal)) {
-      texts << m->Msg->text();
+      texts << ShownText(m->Msg);
       button = m->YesBtn;
     } else if (auto* t = dynamic_cast<zorp::TTongueDlg*>(modal)) {
       texts << t->windowTitle();
@@ -83,5 +101,24 @@ class Answers : public QObject {
   QStringList buttons_;
   QTimer timer_;
 };
+
+inline FallbackAnswers::FallbackAnswers() {
+  timer_.setInterval(20);
+  QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != pending_) {
+      pending_ = modal;
+      polls_ = 0;
+      return;
+    }
+    if (!modal || ++polls_ < 25) return;  // half a second
+    seen << modal->metaObject()->className();
+    if (auto* q = dynamic_cast<zorp::TYesNoDialog*>(modal)) q->NoBtn->click();
+    else if (auto* m = dynamic_cast<zorp::TOKDialog*>(modal)) m->YesBtn->click();
+    else if (auto* f = dynamic_cast<platform::TForm*>(modal)) f->Close();
+    pending_ = nullptr;
+  });
+  timer_.start();
+}
 
 }  // namespace fixture

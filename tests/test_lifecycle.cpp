@@ -196,12 +196,12 @@ class TestLifecycle : public QObject {
     Answers answers({"german", "ok"});
     game->form->show();
     game->form->activateWindow();
-    QTRY_VERIFY(answers.pending().isEmpty());
-    QCOMPARE(TongueNr, 1);
+    QTRY_COMPARE(TongueNr, 1);
     QCOMPARE(game->form->RestartBtn->toolTip(), QString("Ich probier's nochmal."));
     // Later activations do not ask again.
     OKDialog->ShowModal(mnReady);
-    QCOMPARE(TongueNr, 1);
+    QVERIFY(answers.pending().isEmpty());
+    QCOMPARE(answers.texts.size(), 2);
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include "game/core/sheet_layout.h"
 
+#include <QMouseEvent>
 #include <QTest>
 
 using namespace zorp;
@@ -94,7 +95,7 @@ class TestPlay : public QObject {
   void dropBox() {
     QFETCH(QPoint, point);
     QFETCH(bool, jumps);
-    Game game({Pegs(7, {12, 21, 40})});  // 12 over 21 onto 30
+    Game game({Pegs(7, {12, 21, 40, 41})});  // 12 over 21 onto 30; 40 and 41 keep the game going
     Press(CellPoint(12));
     Release(point);
     QCOMPARE(int(CurPos[30]), jumps ? 2 : 1);
@@ -135,7 +136,13 @@ class TestPlay : public QObject {
     Release(CellPoint(12));
     QCOMPARE(int(GameState), 1);
     QCOMPARE(int(Moves), 0);
-    QTest::mouseDClick(MainForm->box, Qt::LeftButton, {}, CellPoint(12));
+    // A double click as the window system delivers it: press, release, double click, release.
+    Press(CellPoint(12));
+    Release(CellPoint(12));
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, CellPoint(12), MainForm->box->mapToGlobal(CellPoint(12)),
+                    Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(MainForm->box, &dbl);
+    Release(CellPoint(12));
     QCOMPARE(g_sounds, (QList<int>{2, 3, 2, 3, 2, 3}));
     QCOMPARE(int(CurPos[12]), 2);
   }
@@ -175,7 +182,7 @@ class TestPlay : public QObject {
     QFETCH(int, target);
     QFETCH(int, diagonal);
     QFETCH(bool, valid);
-    TBoardRec b = Pegs(7, {12}, diagonal);
+    TBoardRec b = Pegs(7, {12, 36, 37}, diagonal);  // 36 over 37 keeps the game going
     const int between = target == 30 ? 21 : 22;
     b.Start[between] = std::uint8_t(over);
     Game game({b});
@@ -195,8 +202,8 @@ class TestPlay : public QObject {
 
   void chainIsOneMoveAndUndoesAcross() {
     // 10 over 11 to 12, 12 over 13 to 14 (one move), then 28 over 19 to 10 (a second).
-    Game game({Pegs(7, {10, 11, 13, 19, 28, 40})});
-    QCOMPARE(int(MaxMoves), 5);
+    Game game({Pegs(7, {10, 11, 13, 19, 28, 36, 37})});  // 36 over 37 stays possible throughout
+    QCOMPARE(int(MaxMoves), 6);
     Jump(10, 12);
     Jump(12, 14);
     QCOMPARE(int(Moves), 1);
