@@ -44,6 +44,8 @@ QIcon Glyph(const char* name, const char* disabledName) {
 
 QLabel* SetUpBulbBox(QDialog* box, int msgHeight) {
   box->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  // No title bar shows it, but window lists and task bars name the box by it.
+  box->setWindowTitle(QStringLiteral("Zorbel Pegs"));
   box->setFixedSize(BoxWidth, BoxHeight);
   // The buttons take the form's font; the program maps MS Sans Serif to Liberation Sans.
   QFont formFont(QStringLiteral("MS Sans Serif"));

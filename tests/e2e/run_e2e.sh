@@ -126,7 +126,9 @@ game_pid=$!
 splash=$(wait_window '^Splash$') || fail "no splash in run 2"
 click "$splash" 100 75
 box=$(wait_window '^zorbelpegs$') || fail "no message box"
-xdotool key --window "$box" Return
+xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
+sleep 0.2
+xdotool key Return
 for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game_pid" 2>/dev/null && fail "the game did not end after the message"
 wait "$game_pid" || fail "exit status $? after the message"
