@@ -2,6 +2,7 @@
 #include "game_harness.h"
 
 #include "game/core/cp1252.h"
+#include "platform/audio/wave_list.h"
 #include "platform/help/help_system.h"
 #include "platform/help/help_viewer.h"
 
@@ -236,6 +237,16 @@ class TestMainWindow : public QObject {
     QVERIFY(HelpSys->Viewer());
     QCOMPARE(HelpSys->Viewer()->CurrentTopic(), topic);
     QVERIFY(HelpSys->Viewer()->isVisible());
+  }
+
+  void soundNumbersMapToListPositions() {
+    Game game({fixture::Board(7)}, 0, false);
+    QCOMPARE(game.form->WaveList->Count(), 8);
+    for (int n = 1; n <= 8; ++n) {
+      QFile wave(QString(":/media/sound%1.wav").arg(n));
+      QVERIFY(wave.open(QIODevice::ReadOnly));
+      QCOMPARE(game.form->WaveList->Item(n - 1), wave.readAll());
+    }
   }
 
   void homepageLinkSwitchesOffAfterAFailure() {

@@ -118,6 +118,17 @@ class TestPlay : public QObject {
     QVERIFY(g_sounds.isEmpty());
   }
 
+  void soundOffPlaysNothing() {
+    Game game({Pegs(7, {12, 21, 40, 41})});
+    QTest::mouseClick(MainForm->SoundBtn, Qt::LeftButton);
+    Jump(12, 30);
+    Press(CellPoint(40));
+    Release(CellPoint(40));
+    MainForm->BackMoveBtnClick();
+    QVERIFY(g_sounds.isEmpty());
+    QCOMPARE(int(CurPos[12]), 2);  // and the game ran the same
+  }
+
   void nothingToLift() {
     TBoardRec b = Pegs(7, {12});
     b.Start[13] = NoHole;
