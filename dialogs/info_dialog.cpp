@@ -14,7 +14,7 @@ namespace zorp {
 TInfoDialog* InfoDialog = nullptr;
 
 TInfoDialog::TInfoDialog()
-    : platform::TForm(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    : platform::TForm(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setFixedSize(309, 322);
   QFont formFont(QStringLiteral("MS Sans Serif"));

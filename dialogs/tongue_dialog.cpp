@@ -13,7 +13,7 @@ namespace zorp {
 TTongueDlg* TongueDlg = nullptr;
 
 TTongueDlg::TTongueDlg()
-    : platform::TForm(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    : platform::TForm(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setFixedSize(320, 91);
   QFont formFont(QStringLiteral("MS Sans Serif"));

@@ -34,7 +34,7 @@ int Reduce(int value, int range) { return ((value % range) + range) % range; }
 void SeedRandom(std::uint32_t seed);
 
 TMainForm::TMainForm()
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       INI(QStringLiteral("ZorbelGames"), QStringLiteral("ZorbelPegs"), QStringLiteral("V1")) {
   MainForm = this;
