@@ -152,8 +152,9 @@ void TMainForm::showEvent(QShowEvent* e) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* e) {
-  // Asking once per request: a modal box inside may itself deliver close events.
-  if (closing_ || !FormCloseQuery()) {
+  // Asking once per request: a modal box inside may itself deliver close events. While a peg
+  // is in the air nothing else may act, a close request included.
+  if (closing_ || Dragging || !FormCloseQuery()) {
     e->ignore();
     return;
   }

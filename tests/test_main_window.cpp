@@ -239,6 +239,22 @@ class TestMainWindow : public QObject {
     QVERIFY(HelpSys->Viewer()->isVisible());
   }
 
+  void goalPreviewHint() {
+    Game game({fixture::Board(7)});
+    auto hintAt = [&](QPoint inBox) {
+      QHelpEvent help(QEvent::ToolTip, inBox, game.form->box->mapToGlobal(inBox));
+      QApplication::sendEvent(game.form->box, &help);
+      return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(hintAt({400, 100}), QString("At the end it should look like this!"));
+    hintAt({150, 150});  // the board itself has no hint
+    QTRY_VERIFY(!QToolTip::isVisible());
+    TongueNr = 1;
+    game.form->SetTexts();
+    QCOMPARE(hintAt({400, 100}), QString("So soll's am Ende aussehen"));
+    QToolTip::hideText();
+  }
+
   void soundNumbersMapToListPositions() {
     Game game({fixture::Board(7)}, 0, false);
     QCOMPARE(game.form->WaveList->Count(), 8);

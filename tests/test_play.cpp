@@ -169,6 +169,15 @@ class TestPlay : public QObject {
     QCOMPARE(int(CurPos[30]), 2);
   }
 
+  void noCloseWhileAPegIsLifted() {
+    Game game({Pegs(7, {12, 21, 40, 41})});
+    Press(CellPoint(12));
+    QVERIFY(!MainForm->close());
+    QVERIFY(game.fallback.seen.isEmpty());  // not even the question
+    Release(CellPoint(30));
+    QCOMPARE(int(CurPos[30]), 2);
+  }
+
   void dropOutsideTheBoard() {
     Game game({Pegs(7, {12, 21})});
     Press(CellPoint(12));
