@@ -185,7 +185,7 @@ class TestBoardText : public QObject {
     QTest::newRow("hex odd row not shifted") << "6=layout hexagonal" << 10 << "one blank further right";
     QTest::newRow("hex odd row too long") << "6=layout hexagonal\n10=| o o o\n14=| o o" << 10
                                           << "off the board";
-    QTest::newRow("diagonal on hexagonal") << "6=layout hexagonal\n7=diagonal yes" << 7
+    QTest::newRow("diagonal on hexagonal") << "6=layout hexagonal\n7=diagonal yes\n10=| o o\n14=| o o" << 7
                                            << "square boards";
     QTest::newRow("goal hole where start has none") << "13=|o o ." << 13 << "differ in their holes at c1";
     QTest::newRow("name too long") << "2=en: " + QString(51, 'e') << 2 << "at most 50";

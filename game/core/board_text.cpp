@@ -97,13 +97,13 @@ bool FinishBoard(TPending& p, TTextError& error) {
   TBoardRec& rec = s.Rec;
   if (!p.HasSize) return Fail(error, s.Line, QStringLiteral("board has no size line"));
   if (!p.HasLayout) return Fail(error, s.Line, QStringLiteral("board has no layout line"));
+  if (p.HasStart && !ParseGrid(p.StartRows, p.StartLine, rec, "start", rec.Start, error)) return false;
+  if (p.HasGoal && !ParseGrid(p.GoalRows, p.GoalLine, rec, "goal", rec.Goal, error)) return false;
   if (!p.HasStart) return Fail(error, s.Line, QStringLiteral("board has no start grid"));
   if (!p.HasGoal) return Fail(error, s.Line, QStringLiteral("board has no goal grid"));
   if (p.Diagonal && IsHexagonal(rec))
     return Fail(error, p.DiagonalLine, QStringLiteral("diagonal jumps belong to square boards"));
   rec.Diagonal = p.Diagonal ? 1 : 0;
-  if (!ParseGrid(p.StartRows, p.StartLine, rec, "start", rec.Start, error)) return false;
-  if (!ParseGrid(p.GoalRows, p.GoalLine, rec, "goal", rec.Goal, error)) return false;
   for (int i = 0; i < CellCount; ++i) {
     if ((rec.Start[i] == NoHole) == (rec.Goal[i] == NoHole)) continue;
     const int r = i / GridSize;
