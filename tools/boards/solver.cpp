@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 
 namespace zorp::tools {
@@ -99,7 +100,18 @@ class TSolver {
     const auto begin = TClock::now();
     const auto elapsed = [&] { return std::chrono::duration<double>(TClock::now() - begin).count(); };
     result.LowerBound = LowerBound();
-    if (!FirstSolution(NoLastTo)) {
+    // The exhaustive search proves a board unsolvable, but on the big boards its dead-end
+    // memo overflows: after a quarter of the budget a beam search takes over.
+    const TClock::time_point end = deadline_;
+    deadline_ = TClock::now() + Seconds(options_.Seconds / 4);
+    bool found = FirstSolution(NoLastTo);
+    deadline_ = end;
+    if (!found && aborted_) {
+      aborted_ = false;
+      found = BeamSolution();
+      if (!found) aborted_ = true;  // the beam proves nothing
+    }
+    if (!found) {
       result.Status = aborted_ ? TSolveResult::OutOfTime : TSolveResult::NoSolution;
       result.Seconds = elapsed();
       result.Nodes = nodes_;
@@ -109,6 +121,21 @@ class TSolver {
     result.FirstSeconds = elapsed();
     Keep(result);
     state_ = start_;
+    // A beam over whole moves gives a short solution soon; the exact search then improves on
+    // it or shows that it is minimal.
+    if (options_.FewestMoves) {
+      const auto phase = [&] { return std::min(end, TClock::now() + Seconds(options_.Seconds / 8)); };
+      deadline_ = phase();
+      if (result.Moves > result.LowerBound && MoveBeam(result.Moves - 1)) Keep(result);
+      aborted_ = false;
+      state_ = start_;
+      // A beam over jumps that charges for every new move holds up where the move beam dies out.
+      deadline_ = phase();
+      if (result.Moves > result.LowerBound && BeamSolution(6, result.Moves - 1)) Keep(result);
+      deadline_ = end;
+      aborted_ = false;
+      state_ = start_;
+    }
     // Ask for one move fewer each time; the memo's failures stay true across the rounds.
     while (options_.FewestMoves && !aborted_) {
       if (result.Moves - 1 < result.LowerBound) {
@@ -121,6 +148,7 @@ class TSolver {
         state_ = start_;
       } else if (!aborted_) {
         result.Minimal = true;
+        break;
       }
     }
     result.Seconds = elapsed();
@@ -294,6 +322,204 @@ class TSolver {
     return false;
   }
 
+  // Pegs far from where the goal wants them, and pegs with no neighbour, are hard to clear.
+  void FindWeights() {
+    std::vector<int> aims;
+    for (int i = 0; i < CellCount; ++i)
+      if (IsOnBoard(board_, i) && board_.Goal[i] >= PegKind1) aims.push_back(i);
+    if (aims.empty()) aims.push_back((board_.Size / 2) * GridSize + (board_.Size - 1) / 2);
+    for (int i = 0; i < CellCount; ++i) {
+      int best = 99;
+      for (int a : aims) {
+        // Twice the distance, in half cells on the hexagonal grid.
+        const double x = 2 * (i % 9) + (IsHexagonal(board_) ? (i / 9) % 2 : 0);
+        const double ax = 2 * (a % 9) + (IsHexagonal(board_) ? (a / 9) % 2 : 0);
+        const int d = int(std::abs(x - ax)) + 2 * std::abs(i / 9 - a / 9);
+        best = std::min(best, d);
+      }
+      weight_[i] = best;
+    }
+  }
+
+  void PrepareScores() {
+    FindWeights();
+    for (int i = 0; i < CellCount; ++i) {
+      neighbours_[i].clear();
+      for (int d = 0; d < 8; ++d) {
+        const int n = OverCell(board_, i, d);
+        if (n != NoCell && IsOnBoard(board_, n)) neighbours_[i].push_back(n);
+      }
+    }
+  }
+
+  int Score(const TCells& pos) const {
+    int score = 0;
+    for (int i = 0; i < CellCount; ++i) {
+      if (pos[i] < PegKind1) continue;
+      score += weight_[i];
+      bool alone = true;
+      for (int n : neighbours_[i])
+        if (pos[n] >= PegKind1) alone = false;
+      if (alone) score += 8;
+    }
+    return score;
+  }
+
+  // Level by level over jumps, keeping the best positions of each level; widens until the time
+  // is up. Finds solutions where the exhaustive search drowns, proves nothing. With a move
+  // penalty it prefers pegs that jump on, for solutions of at most `maxMoves` moves.
+  bool BeamSolution(int movePenalty = 0, int maxMoves = SolutionJumps) {
+    PrepareScores();
+    struct TNode {
+      TState State;
+      int Parent;
+      TJumpCell Jump;
+      int Moves = 0, Last = NoLastTo;
+    };
+    for (std::size_t width : {2000, 8000, 32000}) {
+      TMemo seen(18);  // a position belongs to one level only: its peg count says which
+      std::vector<std::vector<TNode>> levels{{TNode{start_, -1, {}}}};
+      while (!levels.back().empty() && !aborted_) {
+        const std::vector<TNode>& level = levels.back();
+        struct TChild {
+          int Score, Parent;
+          TJumpCell Jump;
+          int Moves;
+        };
+        std::vector<TChild> children;
+        for (int p = 0; p < int(level.size()) && !aborted_; ++p) {
+          state_ = level[std::size_t(p)].State;
+          const TNode& node = level[std::size_t(p)];
+          std::vector<TJumpCell> jumps;
+          for (int c = 0; c < CellCount; ++c)
+            if (state_.Pos[c] >= PegKind1 && IsOnBoard(board_, c)) JumpsFrom(c, jumps);
+          for (const TJumpCell& j : jumps) {
+            if (OutOfTime()) break;
+            const int moves = node.Moves + (j.From != node.Last ? 1 : 0);
+            if (moves > maxMoves) continue;
+            const std::uint8_t jumped = Apply(j);
+            if (Solved()) {
+              // Walk the parents back to the start and play the path again.
+              std::vector<TJumpCell> back{j};
+              for (int l = int(levels.size()) - 1, at = p; l > 0; --l) {
+                const TNode& n = levels[std::size_t(l)][std::size_t(at)];
+                back.push_back(n.Jump);
+                at = n.Parent;
+              }
+              state_ = start_;
+              path_.clear();
+              for (auto it = back.rbegin(); it != back.rend(); ++it) Apply(*it);
+              return true;
+            }
+            const TKey key = Key(movePenalty ? j.To : NoLastTo);
+            if (!NoMovesLeft(board_, state_.Pos) && dead_.Budget(Key(NoLastTo)) < 0 && seen.Budget(key) < 0) {
+              seen.Store(key, 0);
+              children.push_back({Score(state_.Pos) + movePenalty * moves, p, j, moves});
+            }
+            Undo(j, jumped);
+          }
+        }
+        std::stable_sort(children.begin(), children.end(),
+                         [](const TChild& a, const TChild& b) { return a.Score < b.Score; });
+        if (children.size() > width) children.resize(width);
+        std::vector<TNode> next;
+        next.reserve(children.size());
+        for (const TChild& c : children) {
+          state_ = level[std::size_t(c.Parent)].State;
+          Apply(c.Jump);
+          path_.pop_back();
+          next.push_back({state_, c.Parent, c.Jump, c.Moves, c.Jump.To});
+        }
+        levels.push_back(std::move(next));
+      }
+    }
+    state_ = start_;
+    path_.clear();
+    return false;
+  }
+
+  // Level by level over whole moves, keeping the positions whose pegs lie best (ranking by
+  // fewest pegs left was measured to run into dead ends): a solution with at most `budget`
+  // moves, without proof that none shorter exists.
+  bool MoveBeam(int budget) {
+    PrepareScores();
+    struct TNode {
+      TState State;
+      int Parent;
+      std::vector<TJumpCell> Move;
+    };
+    bool found = false;
+    std::vector<TJumpCell> best;
+    for (std::size_t width : {500, 2000, 8000, 32000}) {
+      std::vector<std::vector<TNode>> levels{{TNode{start_, -1, {}}}};
+      while (!levels.back().empty() && !aborted_ && int(levels.size()) <= budget) {
+        const std::vector<TNode>& level = levels.back();
+        struct TChild {
+          int Score, Parent;
+          std::vector<TJumpCell> Move;
+        };
+        std::vector<TChild> children;
+        TMemo seen(16);
+        bool solved = false;
+        for (int p = 0; p < int(level.size()) && !aborted_ && !solved; ++p) {
+          const TNode& node = level[std::size_t(p)];
+          const int last = node.Move.empty() ? NoLastTo : node.Move.back().To;
+          std::vector<std::vector<TJumpCell>> moves;
+          for (int c = 0; c < CellCount && !solved; ++c) {
+            if (c == last || node.State.Pos[c] < PegKind1 || !IsOnBoard(board_, c)) continue;
+            state_ = node.State;
+            path_.clear();
+            std::vector<TJumpCell> chain;
+            if (Chains(c, chain, moves)) {
+              // Walk the parents back to the start.
+              std::vector<std::vector<TJumpCell>> back{path_};
+              for (int l = int(levels.size()) - 1, at = p; l > 0; --l) {
+                const TNode& n = levels[std::size_t(l)][std::size_t(at)];
+                back.push_back(n.Move);
+                at = n.Parent;
+              }
+              best.clear();
+              for (auto it = back.rbegin(); it != back.rend(); ++it) best.insert(best.end(), it->begin(), it->end());
+              solved = true;
+            }
+          }
+          if (solved || OutOfTime()) break;
+          for (auto& move : moves) {
+            state_ = node.State;
+            for (const TJumpCell& j : move) Apply(j);
+            path_.clear();
+            const TKey key = Key(move.back().To);
+            if (!NoMovesLeft(board_, state_.Pos) && dead_.Budget(Key(NoLastTo)) < 0 && seen.Budget(key) < 0) {
+              seen.Store(key, 0);
+              children.push_back({Score(state_.Pos), p, std::move(move)});
+            }
+          }
+        }
+        if (solved) {
+          budget = int(levels.size()) - 1;
+          found = true;
+          break;
+        }
+        std::stable_sort(children.begin(), children.end(),
+                         [](const TChild& a, const TChild& b) { return a.Score < b.Score; });
+        if (children.size() > width) children.resize(width);
+        std::vector<TNode> next;
+        for (TChild& c : children) {
+          state_ = level[std::size_t(c.Parent)].State;
+          for (const TJumpCell& j : c.Move) Apply(j);
+          path_.clear();
+          next.push_back({state_, c.Parent, std::move(c.Move)});
+        }
+        levels.push_back(std::move(next));
+      }
+    }
+    state_ = start_;
+    path_.clear();
+    if (!found) return false;
+    for (const TJumpCell& j : best) Apply(j);
+    return true;
+  }
+
   // Every chain of one peg from `from`, each prefix a move of its own. A chain that reaches the
   // goal ends there, since the replay stops at the goal.
   bool Chains(int from, std::vector<TJumpCell>& chain, std::vector<std::vector<TJumpCell>>& out) {
@@ -353,6 +579,8 @@ class TSolver {
   TState state_, start_;
   std::array<std::vector<int>, CellCount> targets_;
   std::vector<TRegion> regions_;
+  std::array<int, CellCount> weight_{};
+  std::array<std::vector<int>, CellCount> neighbours_;
   std::vector<TJumpCell> path_;
   TMemo dead_{20};
   TMemo memo_{21};
