@@ -112,6 +112,42 @@ class TestShippedBoards : public QObject {
     QVERIFY(!QFile::exists(dat));
   }
 
+  // The classic boards lie on the grid as they should: their hole counts and, through the
+  // game's direction tables, the number of jumps their geometry allows (lines of three, both ways).
+  void classics_data() {
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("holes");
+    QTest::addColumn<int>("jumps");
+    QTest::newRow("English cross") << 0 << 7 << 33 << 76;
+    QTest::newRow("French") << 0 << 7 << 37 << 92;
+    QTest::newRow("45-hole cross") << 0 << 9 << 45 << 108;
+    QTest::newRow("41-hole diamond") << 0 << 9 << 41 << 100;
+    QTest::newRow("15-hole triangle") << 1 << 5 << 15 << 36;
+  }
+  void classics() {
+    QFETCH(int, layout);
+    QFETCH(int, size);
+    QFETCH(int, holes);
+    QFETCH(int, jumps);
+    bool found = false;
+    for (const TBoardRec& b : boards_) {
+      if (b.Layout != layout || b.Size != size || b.Diagonal) continue;
+      int count = 0, lines = 0;
+      for (int i = 0; i < CellCount; ++i) count += b.Start[i] != NoHole;
+      if (count != holes) continue;
+      for (int from = 0; from < CellCount; ++from)
+        for (int to = 0; to < CellCount; ++to) {
+          if (b.Start[from] == NoHole || b.Start[to] == NoHole) continue;
+          const int d = FindDirection(b, from, to);
+          if (d != NoCell && (IsHexagonal(b) || d % 2 == 0) && b.Start[OverCell(b, from, d)] != NoHole) ++lines;
+        }
+      QCOMPARE(lines, jumps);
+      found = true;
+    }
+    QVERIFY(found);
+  }
+
   // What the collection promises: every square size 3 to 9, hexagonal boards of several sizes,
   // diagonal jumps, pattern goals and two peg kinds.
   void collectionCovers() {

@@ -21,12 +21,11 @@ QString EnglishName(const TBoardRec& rec) {
 
 QStringList SolutionLines(const TSolveResult& r, double seconds) {
   QStringList lines;
-  lines << (r.Minimal ? QStringLiteral("# solver: %1 moves, minimal").arg(r.Moves)
-                      : QStringLiteral("# solver: %1 moves, fewest found in %2 s (no solution under %3 "
-                                       "moves)")
-                            .arg(r.Moves)
-                            .arg(seconds)
-                            .arg(r.LowerBound));
+  const QString count = QStringLiteral("%1 move%2").arg(r.Moves).arg(r.Moves == 1 ? "" : "s");
+  lines << (r.Minimal ? QStringLiteral("# solver: %1, minimal").arg(count)
+                      : QStringLiteral("# solver: %1, fewest found in %2 s, not known minimal")
+                            .arg(count)
+                            .arg(seconds));
   const QStringList moves = FormatJumps(r.Jumps).split(' ');
   for (int m = 0; m < moves.size(); m += 10) lines << QStringLiteral("solution ") + moves.mid(m, 10).join(' ');
   lines << QStringLiteral("moves %1").arg(r.Moves);
