@@ -1,0 +1,603 @@
+#include "solver.h"
+
+#include "game/core/rules.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+
+namespace zorp::tools {
+namespace {
+
+using U128 = unsigned __int128;
+using TClock = std::chrono::steady_clock;
+
+constexpr U128 Bit(int cell) { return U128(1) << cell; }
+
+// A position with its pegs as bit masks, kept in step with the cells for hashing.
+struct TState {
+  TCells Pos{};
+  U128 Pegs = 0, Kind2 = 0;
+  int Count = 0;
+};
+
+// Kept in 64-bit halves so a memo slot stays at 40 bytes.
+struct TKey {
+  std::uint64_t Pegs[2] = {}, Kind2[2] = {};
+  std::uint8_t Last = NoLastTo;
+  bool operator==(const TKey&) const = default;
+};
+
+// A lossy cache of positions with the largest move budget known not to suffice: forgetting an
+// entry only costs time, so two slots per hash and the smaller budget gives way.
+class TMemo {
+ public:
+  explicit TMemo(int bits) : mask_((std::size_t(1) << bits) - 1), slots_(mask_ + 1) {}
+  int Budget(const TKey& key) const {
+    const std::size_t h = Hash(key);
+    for (std::size_t i : {h, h ^ 1})
+      if (slots_[i].Used && slots_[i].Key == key) return slots_[i].Budget;
+    return -1;
+  }
+  void Store(const TKey& key, int budget) {
+    const std::size_t h = Hash(key);
+    for (std::size_t i : {h, h ^ 1})
+      if (slots_[i].Used && slots_[i].Key == key) {
+        slots_[i].Budget = std::max<int>(slots_[i].Budget, budget);
+        return;
+      }
+    TSlot& a = slots_[h];
+    TSlot& b = slots_[h ^ 1];
+    TSlot& victim = !a.Used ? a : !b.Used ? b : (a.Budget <= b.Budget ? a : b);
+    victim = {key, std::uint8_t(budget), true};
+  }
+
+ private:
+  struct TSlot {
+    TKey Key;
+    std::uint8_t Budget = 0;
+    bool Used = false;
+  };
+  std::size_t Hash(const TKey& k) const {
+    std::uint64_t h = k.Pegs[0] * 0x9E3779B97F4A7C15ull;
+    h ^= k.Pegs[1] * 0xC2B2AE3D27D4EB4Full + (h >> 29);
+    h ^= k.Kind2[0] * 0x165667B19E3779F9ull + (h >> 31);
+    h ^= k.Kind2[1] * 0xD6E8FEB86659FD93ull + (h >> 27);
+    h ^= k.Last * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    return std::size_t(h) & mask_;
+  }
+  std::size_t mask_;
+  std::vector<TSlot> slots_;
+};
+
+struct TJumpCell {
+  int From, Over, To;
+};
+
+class TSolver {
+ public:
+  TSolver(const TBoardRec& board, const TSolveOptions& options)
+      : board_(board), options_(options), deadline_(TClock::now() + Seconds(options.Seconds)) {
+    goalPegs_ = CountPegs(board.Goal, board);
+    for (int i = 0; i < CellCount; ++i) {
+      if (!IsOnBoard(board, i)) continue;
+      state_.Pos[i] = board.Start[i];
+      if (board.Start[i] >= PegKind1) {
+        state_.Pegs |= Bit(i);
+        ++state_.Count;
+      }
+      if (board.Start[i] == PegKind2) state_.Kind2 |= Bit(i);
+    }
+    FindTargets();
+    FindRegions();
+    start_ = state_;
+  }
+
+  TSolveResult Run() {
+    TSolveResult result;
+    const auto begin = TClock::now();
+    const auto elapsed = [&] { return std::chrono::duration<double>(TClock::now() - begin).count(); };
+    result.LowerBound = LowerBound();
+    // The exhaustive search proves a board unsolvable, but on the big boards its dead-end
+    // memo overflows: after a quarter of the budget a beam search takes over.
+    const TClock::time_point end = deadline_;
+    deadline_ = TClock::now() + Seconds(options_.Seconds / 4);
+    bool found = FirstSolution(NoLastTo);
+    deadline_ = end;
+    if (!found && aborted_) {
+      aborted_ = false;
+      found = BeamSolution();
+      if (!found) aborted_ = true;  // the beam proves nothing
+    }
+    if (!found) {
+      result.Status = aborted_ ? TSolveResult::OutOfTime : TSolveResult::NoSolution;
+      result.Seconds = elapsed();
+      result.Nodes = nodes_;
+      return result;
+    }
+    result.Status = TSolveResult::Solved;
+    result.FirstSeconds = elapsed();
+    Keep(result);
+    state_ = start_;
+    // A beam over whole moves gives a short solution soon; the exact search then improves on
+    // it or shows that it is minimal.
+    if (options_.FewestMoves) {
+      const auto phase = [&] { return std::min(end, TClock::now() + Seconds(options_.Seconds / 8)); };
+      deadline_ = phase();
+      if (result.Moves > result.LowerBound && MoveBeam(result.Moves - 1)) Keep(result);
+      aborted_ = false;
+      state_ = start_;
+      // A beam over jumps that charges for every new move holds up where the move beam dies out.
+      deadline_ = phase();
+      if (result.Moves > result.LowerBound && BeamSolution(6, result.Moves - 1)) Keep(result);
+      deadline_ = end;
+      aborted_ = false;
+      state_ = start_;
+    }
+    // Ask for one move fewer each time; the memo's failures stay true across the rounds.
+    while (options_.FewestMoves && !aborted_) {
+      if (result.Moves - 1 < result.LowerBound) {
+        result.Minimal = true;
+        break;
+      }
+      path_.clear();
+      if (FewerMoves(NoLastTo, result.Moves - 1)) {
+        Keep(result);
+        state_ = start_;
+      } else if (!aborted_) {
+        result.Minimal = true;
+        break;
+      }
+    }
+    result.Seconds = elapsed();
+    result.Nodes = nodes_;
+    return result;
+  }
+
+ private:
+  static TClock::duration Seconds(double s) {
+    return std::chrono::duration_cast<TClock::duration>(std::chrono::duration<double>(s));
+  }
+
+  void Keep(TSolveResult& result) {
+    result.Jumps.clear();
+    std::uint8_t moves = 0, last = NoLastTo;
+    for (const TJumpCell& j : path_) {
+      result.Jumps.push_back({j.From, j.To, 0});
+      CountMove(moves, last, j.From, j.To);
+    }
+    result.Moves = moves;
+  }
+
+  // For every cell the cells two steps away in a direction of the grid, from the game's tables.
+  void FindTargets() {
+    for (int from = 0; from < CellCount; ++from)
+      for (int to = 0; to < CellCount; ++to)
+        if (IsOnBoard(board_, from) && IsOnBoard(board_, to) && FindDirection(board_, from, to) != NoCell)
+          targets_[from].push_back(to);
+  }
+
+  // Cells that no jump can cross must be left by a move of their own peg. A region whose every
+  // middle cell of a jump has both ends inside it too (a Merson region) can only be broken into
+  // from within: while it is full, some move must start there.
+  void FindRegions() {
+    std::vector<TJumpCell> lines;
+    TCells probe{};
+    for (int i = 0; i < CellCount; ++i) probe[i] = IsOnBoard(board_, i) ? PegKind1 : NoHole;
+    for (int from = 0; from < CellCount; ++from)
+      for (int to : targets_[from]) {
+        TCells p = probe;
+        p[from] = EmptyHole;
+        p[to] = EmptyHole;
+        int over = NoCell;
+        if (IsValidJump(board_, p, from, to, &over)) lines.push_back({from, over, to});
+      }
+    std::array<bool, CellCount> crossable{};
+    for (const TJumpCell& l : lines) crossable[l.Over] = true;
+    std::vector<U128> candidates;
+    for (int c = 0; c < CellCount; ++c) {
+      if (!IsOnBoard(board_, c)) continue;
+      U128 region = Bit(c);
+      for (bool grown = true; grown;) {
+        grown = false;
+        for (const TJumpCell& l : lines)
+          if ((region & Bit(l.Over)) && (~region & (Bit(l.From) | Bit(l.To)))) {
+            region |= Bit(l.From) | Bit(l.To);
+            grown = true;
+          }
+      }
+      if (std::popcount(std::uint64_t(region)) + std::popcount(std::uint64_t(region >> 64)) <= 6)
+        candidates.push_back(region);
+    }
+    const auto size = [](U128 r) {
+      return std::popcount(std::uint64_t(r)) + std::popcount(std::uint64_t(r >> 64));
+    };
+    std::sort(candidates.begin(), candidates.end(), [&](U128 a, U128 b) { return size(a) > size(b); });
+    U128 taken = 0;
+    for (U128 r : candidates) {
+      if (r & taken) continue;
+      taken |= r;
+      TRegion region;
+      region.Cells = r;
+      for (int c = 0; c < CellCount; ++c)
+        if ((r & Bit(c)) && !crossable[c]) region.Fixed.push_back(c);
+      regions_.push_back(region);
+    }
+  }
+
+  int LowerBound() const {
+    int bound = 0;
+    for (const TRegion& r : regions_) {
+      int fixed = 0;
+      for (int c : r.Fixed)
+        if (state_.Pos[c] >= PegKind1 && state_.Pos[c] != board_.Goal[c]) ++fixed;
+      int full = 0;
+      if ((state_.Pegs & r.Cells) == r.Cells) {
+        for (int c = 0; c < CellCount && !full; ++c)
+          if ((r.Cells & Bit(c)) && state_.Pos[c] != board_.Goal[c]) full = 1;
+      }
+      bound += std::max(fixed, full);
+    }
+    // One peg left anywhere: the last peg may stay where it stands.
+    if (goalPegs_ == 0 && bound > 0) --bound;
+    return bound;
+  }
+
+  bool Solved() const {
+    // IsSolved asks for one peg, or for as many pegs as the goal has: skip it otherwise.
+    if (state_.Count != (goalPegs_ == 0 ? 1 : goalPegs_)) return false;
+    return IsSolved(board_, state_.Pos);
+  }
+
+  TKey Key(int last) const {
+    return {{std::uint64_t(state_.Pegs), std::uint64_t(state_.Pegs >> 64)},
+            {std::uint64_t(state_.Kind2), std::uint64_t(state_.Kind2 >> 64)},
+            std::uint8_t(last)};
+  }
+
+  bool OutOfTime() {
+    if ((++nodes_ & 0xFFF) == 0 && TClock::now() > deadline_) aborted_ = true;
+    return aborted_;
+  }
+
+  // The jumps open to the peg on `from`, tested as the game's drop tests them.
+  void JumpsFrom(int from, std::vector<TJumpCell>& out) {
+    const std::uint8_t code = state_.Pos[from];
+    state_.Pos[from] = EmptyHole;
+    for (int to : targets_[from]) {
+      int over = NoCell;
+      if (IsValidJump(board_, state_.Pos, from, to, &over)) out.push_back({from, over, to});
+    }
+    state_.Pos[from] = code;
+  }
+
+  std::uint8_t Apply(const TJumpCell& j) {
+    const std::uint8_t code = state_.Pos[j.From], jumped = state_.Pos[j.Over];
+    state_.Pos[j.To] = code;
+    state_.Pos[j.Over] = EmptyHole;
+    state_.Pos[j.From] = EmptyHole;
+    state_.Pegs &= ~(Bit(j.From) | Bit(j.Over));
+    state_.Pegs |= Bit(j.To);
+    const bool kind2 = state_.Kind2 & Bit(j.From);
+    state_.Kind2 &= ~(Bit(j.From) | Bit(j.Over));
+    if (kind2) state_.Kind2 |= Bit(j.To);
+    --state_.Count;
+    path_.push_back(j);
+    return jumped;
+  }
+
+  void Undo(const TJumpCell& j, std::uint8_t jumped) {
+    const std::uint8_t code = state_.Pos[j.To];
+    state_.Pos[j.From] = code;
+    state_.Pos[j.Over] = jumped;
+    state_.Pos[j.To] = EmptyHole;
+    state_.Pegs &= ~Bit(j.To);
+    state_.Pegs |= Bit(j.From) | Bit(j.Over);
+    state_.Kind2 &= ~Bit(j.To);
+    if (code == PegKind2) state_.Kind2 |= Bit(j.From);
+    if (jumped == PegKind2) state_.Kind2 |= Bit(j.Over);
+    ++state_.Count;
+    path_.pop_back();
+  }
+
+  // Depth first over single jumps, the landed peg's jumps first (they keep the move going).
+  // Dead positions are remembered; when the search ends without a solution there is none.
+  bool FirstSolution(int last) {
+    if (OutOfTime() || NoMovesLeft(board_, state_.Pos)) return false;
+    const TKey key = Key(NoLastTo);
+    if (dead_.Budget(key) >= 0) return false;
+    std::vector<TJumpCell> jumps;
+    if (last != NoLastTo && state_.Pos[last] >= PegKind1) JumpsFrom(last, jumps);
+    for (int c = 0; c < CellCount; ++c)
+      if (c != last && state_.Pos[c] >= PegKind1 && IsOnBoard(board_, c)) JumpsFrom(c, jumps);
+    for (const TJumpCell& j : jumps) {
+      const std::uint8_t jumped = Apply(j);
+      if (Solved() || FirstSolution(j.To)) return true;
+      Undo(j, jumped);
+      if (aborted_) return false;
+    }
+    dead_.Store(key, 0);
+    return false;
+  }
+
+  // Pegs far from where the goal wants them, and pegs with no neighbour, are hard to clear.
+  void FindWeights() {
+    std::vector<int> aims;
+    for (int i = 0; i < CellCount; ++i)
+      if (IsOnBoard(board_, i) && board_.Goal[i] >= PegKind1) aims.push_back(i);
+    if (aims.empty()) aims.push_back((board_.Size / 2) * GridSize + (board_.Size - 1) / 2);
+    for (int i = 0; i < CellCount; ++i) {
+      int best = 99;
+      for (int a : aims) {
+        // Twice the distance, in half cells on the hexagonal grid.
+        const double x = 2 * (i % 9) + (IsHexagonal(board_) ? (i / 9) % 2 : 0);
+        const double ax = 2 * (a % 9) + (IsHexagonal(board_) ? (a / 9) % 2 : 0);
+        const int d = int(std::abs(x - ax)) + 2 * std::abs(i / 9 - a / 9);
+        best = std::min(best, d);
+      }
+      weight_[i] = best;
+    }
+  }
+
+  void PrepareScores() {
+    FindWeights();
+    for (int i = 0; i < CellCount; ++i) {
+      neighbours_[i].clear();
+      for (int d = 0; d < 8; ++d) {
+        const int n = OverCell(board_, i, d);
+        if (n != NoCell && IsOnBoard(board_, n)) neighbours_[i].push_back(n);
+      }
+    }
+  }
+
+  int Score(const TCells& pos) const {
+    int score = 0;
+    for (int i = 0; i < CellCount; ++i) {
+      if (pos[i] < PegKind1) continue;
+      score += weight_[i];
+      bool alone = true;
+      for (int n : neighbours_[i])
+        if (pos[n] >= PegKind1) alone = false;
+      if (alone) score += 8;
+    }
+    return score;
+  }
+
+  // Level by level over jumps, keeping the best positions of each level; widens until the time
+  // is up. Finds solutions where the exhaustive search drowns, proves nothing. With a move
+  // penalty it prefers pegs that jump on, for solutions of at most `maxMoves` moves.
+  bool BeamSolution(int movePenalty = 0, int maxMoves = SolutionJumps) {
+    PrepareScores();
+    struct TNode {
+      TState State;
+      int Parent;
+      TJumpCell Jump;
+      int Moves = 0, Last = NoLastTo;
+    };
+    for (std::size_t width : {2000, 8000, 32000}) {
+      TMemo seen(18);  // a position belongs to one level only: its peg count says which
+      std::vector<std::vector<TNode>> levels{{TNode{start_, -1, {}}}};
+      while (!levels.back().empty() && !aborted_) {
+        const std::vector<TNode>& level = levels.back();
+        struct TChild {
+          int Score, Parent;
+          TJumpCell Jump;
+          int Moves;
+        };
+        std::vector<TChild> children;
+        for (int p = 0; p < int(level.size()) && !aborted_; ++p) {
+          state_ = level[std::size_t(p)].State;
+          const TNode& node = level[std::size_t(p)];
+          std::vector<TJumpCell> jumps;
+          for (int c = 0; c < CellCount; ++c)
+            if (state_.Pos[c] >= PegKind1 && IsOnBoard(board_, c)) JumpsFrom(c, jumps);
+          for (const TJumpCell& j : jumps) {
+            if (OutOfTime()) break;
+            const int moves = node.Moves + (j.From != node.Last ? 1 : 0);
+            if (moves > maxMoves) continue;
+            const std::uint8_t jumped = Apply(j);
+            if (Solved()) {
+              // Walk the parents back to the start and play the path again.
+              std::vector<TJumpCell> back{j};
+              for (int l = int(levels.size()) - 1, at = p; l > 0; --l) {
+                const TNode& n = levels[std::size_t(l)][std::size_t(at)];
+                back.push_back(n.Jump);
+                at = n.Parent;
+              }
+              state_ = start_;
+              path_.clear();
+              for (auto it = back.rbegin(); it != back.rend(); ++it) Apply(*it);
+              return true;
+            }
+            const TKey key = Key(movePenalty ? j.To : NoLastTo);
+            if (!NoMovesLeft(board_, state_.Pos) && dead_.Budget(Key(NoLastTo)) < 0 && seen.Budget(key) < 0) {
+              seen.Store(key, 0);
+              children.push_back({Score(state_.Pos) + movePenalty * moves, p, j, moves});
+            }
+            Undo(j, jumped);
+          }
+        }
+        std::stable_sort(children.begin(), children.end(),
+                         [](const TChild& a, const TChild& b) { return a.Score < b.Score; });
+        if (children.size() > width) children.resize(width);
+        std::vector<TNode> next;
+        next.reserve(children.size());
+        for (const TChild& c : children) {
+          state_ = level[std::size_t(c.Parent)].State;
+          Apply(c.Jump);
+          path_.pop_back();
+          next.push_back({state_, c.Parent, c.Jump, c.Moves, c.Jump.To});
+        }
+        levels.push_back(std::move(next));
+      }
+    }
+    state_ = start_;
+    path_.clear();
+    return false;
+  }
+
+  // Level by level over whole moves, keeping the positions whose pegs lie best (ranking by
+  // fewest pegs left was measured to run into dead ends): a solution with at most `budget`
+  // moves, without proof that none shorter exists.
+  bool MoveBeam(int budget) {
+    PrepareScores();
+    struct TNode {
+      TState State;
+      int Parent;
+      std::vector<TJumpCell> Move;
+    };
+    bool found = false;
+    std::vector<TJumpCell> best;
+    for (std::size_t width : {500, 2000, 8000, 32000}) {
+      std::vector<std::vector<TNode>> levels{{TNode{start_, -1, {}}}};
+      while (!levels.back().empty() && !aborted_ && int(levels.size()) <= budget) {
+        const std::vector<TNode>& level = levels.back();
+        struct TChild {
+          int Score, Parent;
+          std::vector<TJumpCell> Move;
+        };
+        std::vector<TChild> children;
+        TMemo seen(16);
+        bool solved = false;
+        for (int p = 0; p < int(level.size()) && !aborted_ && !solved; ++p) {
+          const TNode& node = level[std::size_t(p)];
+          const int last = node.Move.empty() ? NoLastTo : node.Move.back().To;
+          std::vector<std::vector<TJumpCell>> moves;
+          for (int c = 0; c < CellCount && !solved; ++c) {
+            if (c == last || node.State.Pos[c] < PegKind1 || !IsOnBoard(board_, c)) continue;
+            state_ = node.State;
+            path_.clear();
+            std::vector<TJumpCell> chain;
+            if (Chains(c, chain, moves)) {
+              // Walk the parents back to the start.
+              std::vector<std::vector<TJumpCell>> back{path_};
+              for (int l = int(levels.size()) - 1, at = p; l > 0; --l) {
+                const TNode& n = levels[std::size_t(l)][std::size_t(at)];
+                back.push_back(n.Move);
+                at = n.Parent;
+              }
+              best.clear();
+              for (auto it = back.rbegin(); it != back.rend(); ++it) best.insert(best.end(), it->begin(), it->end());
+              solved = true;
+            }
+          }
+          if (solved || OutOfTime()) break;
+          for (auto& move : moves) {
+            state_ = node.State;
+            for (const TJumpCell& j : move) Apply(j);
+            path_.clear();
+            const TKey key = Key(move.back().To);
+            if (!NoMovesLeft(board_, state_.Pos) && dead_.Budget(Key(NoLastTo)) < 0 && seen.Budget(key) < 0) {
+              seen.Store(key, 0);
+              children.push_back({Score(state_.Pos), p, std::move(move)});
+            }
+          }
+        }
+        if (solved) {
+          budget = int(levels.size()) - 1;
+          found = true;
+          break;
+        }
+        std::stable_sort(children.begin(), children.end(),
+                         [](const TChild& a, const TChild& b) { return a.Score < b.Score; });
+        if (children.size() > width) children.resize(width);
+        std::vector<TNode> next;
+        for (TChild& c : children) {
+          state_ = level[std::size_t(c.Parent)].State;
+          for (const TJumpCell& j : c.Move) Apply(j);
+          path_.clear();
+          next.push_back({state_, c.Parent, std::move(c.Move)});
+        }
+        levels.push_back(std::move(next));
+      }
+    }
+    state_ = start_;
+    path_.clear();
+    if (!found) return false;
+    for (const TJumpCell& j : best) Apply(j);
+    return true;
+  }
+
+  // Every chain of one peg from `from`, each prefix a move of its own. A chain that reaches the
+  // goal ends there, since the replay stops at the goal.
+  bool Chains(int from, std::vector<TJumpCell>& chain, std::vector<std::vector<TJumpCell>>& out) {
+    std::vector<TJumpCell> jumps;
+    JumpsFrom(from, jumps);
+    for (const TJumpCell& j : jumps) {
+      const std::uint8_t jumped = Apply(j);
+      chain.push_back(j);
+      if (Solved()) {
+        chain.clear();
+        return true;  // the path now ends at the goal
+      }
+      out.push_back(chain);
+      const bool done = Chains(j.To, chain, out);
+      if (done) return true;
+      chain.pop_back();
+      Undo(j, jumped);
+    }
+    return false;
+  }
+
+  // Depth first over moves with at most `budget` of them, longer chains first.
+  bool FewerMoves(int last, int budget) {
+    if (budget <= 0 || OutOfTime()) return false;
+    if (NoMovesLeft(board_, state_.Pos) || LowerBound() > budget) return false;
+    if (dead_.Budget(Key(NoLastTo)) >= 0) return false;
+    const TKey key = Key(last);
+    if (memo_.Budget(key) >= budget) return false;
+    std::vector<std::vector<TJumpCell>> moves;
+    for (int c = 0; c < CellCount; ++c) {
+      if (c == last || state_.Pos[c] < PegKind1 || !IsOnBoard(board_, c)) continue;
+      std::vector<TJumpCell> chain;
+      if (Chains(c, chain, moves)) return true;
+    }
+    std::stable_sort(moves.begin(), moves.end(),
+                     [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    for (const auto& move : moves) {
+      std::vector<std::uint8_t> jumped;
+      for (const TJumpCell& j : move) jumped.push_back(Apply(j));
+      if (FewerMoves(move.back().To, budget - 1)) return true;
+      for (int k = int(move.size()) - 1; k >= 0; --k) Undo(move[k], jumped[k]);
+      if (aborted_) return false;
+    }
+    memo_.Store(key, budget);
+    return false;
+  }
+
+  struct TRegion {
+    U128 Cells = 0;
+    std::vector<int> Fixed;  // its cells that no jump crosses
+  };
+
+  const TBoardRec& board_;
+  TSolveOptions options_;
+  TClock::time_point deadline_;
+  int goalPegs_ = 0;
+  TState state_, start_;
+  std::array<std::vector<int>, CellCount> targets_;
+  std::vector<TRegion> regions_;
+  std::array<int, CellCount> weight_{};
+  std::array<std::vector<int>, CellCount> neighbours_;
+  std::vector<TJumpCell> path_;
+  TMemo dead_{20};
+  TMemo memo_{21};
+  long long nodes_ = 0;
+  bool aborted_ = false;
+};
+
+}  // namespace
+
+TSolveResult Solve(const TBoardRec& board, const TSolveOptions& options) {
+  if (IsSolved(board, board.Start)) {
+    TSolveResult result;
+    result.Status = TSolveResult::NoSolution;  // nothing to play: the start is the goal
+    return result;
+  }
+  auto solver = std::make_unique<TSolver>(board, options);
+  return solver->Run();
+}
+
+}  // namespace zorp::tools
