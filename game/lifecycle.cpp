@@ -31,31 +31,6 @@ const QString Common = QStringLiteral("common");
 int Reduce(int value, int range) { return ((value % range) + range) % range; }
 }  // namespace
 
-void SeedRandom(std::uint32_t seed);
-
-TMainForm::TMainForm()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      INI(QStringLiteral("ZorbelGames"), QStringLiteral("ZorbelPegs"), QStringLiteral("V1")) {
-  MainForm = this;
-  CreateComponents();
-  QStringList sounds;
-  for (int n = 1; n <= 8; ++n) sounds << QStringLiteral(":/media/sound%1.wav").arg(n);
-  WaveList = std::make_unique<platform::TWaveList>(sounds);
-  FormCreate();
-}
-
-TMainForm::~TMainForm() {
-  if (!destroyed_ && !Aborted) {
-    StorePosition();
-    FormDestroy();
-  }
-  // Our event filter must not outlive this object while QWidget tears the window down.
-  box->removeEventFilter(this);
-  hide();
-  if (MainForm == this) MainForm = nullptr;
-}
-
 void SetAppDirOverride(const QString& dir) { AppDirOverride() = dir; }
 
 std::function<void(int)> PlayWaveHook;

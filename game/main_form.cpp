@@ -2,6 +2,8 @@
 
 #include "game/core/cp1252.h"
 #include "game/sprite.h"
+#include "platform/audio/wave_list.h"
+#include "platform/help/help_system.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -43,6 +45,29 @@ const QRect EndShapeArea(310, 37, 162, 180);
 
 QPixmap Media(const char* name) { return QPixmap(QStringLiteral(":/media/") + QLatin1String(name)); }
 }  // namespace
+
+TMainForm::TMainForm()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      INI(QStringLiteral("ZorbelGames"), QStringLiteral("ZorbelPegs"), QStringLiteral("V1")) {
+  MainForm = this;
+  CreateComponents();
+  QStringList sounds;
+  for (int n = 1; n <= 8; ++n) sounds << QStringLiteral(":/media/sound%1.wav").arg(n);
+  WaveList = std::make_unique<platform::TWaveList>(sounds);
+  FormCreate();
+}
+
+TMainForm::~TMainForm() {
+  if (!destroyed_ && !Aborted) {
+    StorePosition();
+    FormDestroy();
+  }
+  // Our event filter must not outlive this object while QWidget tears the window down.
+  box->removeEventFilter(this);
+  hide();
+  if (MainForm == this) MainForm = nullptr;
+}
 
 void TMainForm::CreateComponents() {
   QFont font(QStringLiteral("Arial"));

@@ -63,6 +63,8 @@ void PlayWave(int n);
 extern std::function<void(int)> PlayWaveHook;
 void Wait(int ms);
 void RecordJump(int from, int to);
+// Seeds the dissolve's pseudo-random generator; start-up does it once.
+void SeedRandom(std::uint32_t seed);
 
 // Tests run the window from a folder of their own instead of the program's.
 void SetAppDirOverride(const QString& dir);
