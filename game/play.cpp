@@ -154,7 +154,8 @@ int CellAt(int x, int y, int grow) {
   int found = NoCell;
   for (int i = 0; i < CellCount; ++i) {
     const int hx = sheet::Px(hex, n, i) + 30;
-    const int hy = hex ? 28 * (i / 9) + 14 * (9 - n) + 44 : sheet::Py(hex, n, i) + 30;
+    // On a hexagonal board the boxes sit 2 px above the drawn hole.
+    const int hy = sheet::Py(hex, n, i) + (hex ? 28 : 30);
     if (x >= hx - grow && x <= hx + 16 + grow && y >= hy - grow && y <= hy + 16 + grow) found = i;
   }
   return found;
